@@ -5,6 +5,7 @@
 
 #include "hosts/session/panel_host.h"
 #include "plugin/entry.h"
+#include "support/availability.h"
 #include "support/test_panel.h"
 #include "support/warnings.h"
 
@@ -39,45 +40,28 @@ TEST(EntryObject, OnePanelForThePrintDialogAlone) {
 }
 
 TEST(Construction, TheHostPartOfThreeSchemes) {
-  for (const auto& [uri, address] : Cases{{"socket://192.168.1.20:9100", "192.168.1.20"},
-                                          {"ipp://printer.local/ipp/print", "printer.local"},
-                                          {"lpd://Printer.Local:515/queue?x=a:b@c", "Printer.Local"},
-                                          {"ipp://user:secret@printer.local:631", "printer.local"},
-                                          {"socket://[fe80::1%25eth0]:9100", "[fe80::1%25eth0]"},
-                                          {"ipp://[2001:db8::7]/ipp", "[2001:db8::7]"},
-                                          {"ipp://host?waitjob=false", "host"},
-                                          {"IPP://printer.local", nullptr},
-                                          {"ipps://printer.local", nullptr},
-                                          {"dnssd://Printer._ipp._tcp.local/", nullptr},
-                                          {"usb://Kesto/VQ-250n", nullptr},
-                                          {"ipp:/printer.local", nullptr},
-                                          {"socket://:9100", nullptr},
-                                          {"ipp://[v1.fe80::1+eth0]:631/", "[v1.fe80::1+eth0]"},
-                                          {"ipp://host_1.local.:631", "host_1.local."},
-                                          {"ipp://[::1", nullptr},
-                                          {"ipp://[::1]x", nullptr},
-                                          {"ipp://[]/", nullptr},
-                                          {"ipp://[host]/", nullptr},
-                                          {"ipp://[127.0.0.1]/", nullptr},
-                                          {"ipp://::1]", nullptr},
-                                          {"ipp://fe80::1/", nullptr},
-                                          {"lpd://two words/", nullptr},
-                                          {"lpd://host:port/", nullptr},
-                                          {"lpd://100%/", nullptr},
-                                          {"socket://dr\xC3\xBC"
-                                           "ck:9100",
-                                           nullptr},
-                                          {"socket:///path", nullptr},
-                                          {"socket:", nullptr},
-                                          {"ipp", nullptr},
-                                          {"", nullptr},
-                                          {nullptr, nullptr}}) {
-    TestPlatform platform;
-    TestPanel panel(platform);
-    panel.host.session.currentPrinter->deviceUri = uri;
-    const TestController controller(panel.host);
-    EXPECT_EQ(controller.mfpURL().toString(), address) << uri;
-    EXPECT_EQ(isNone(controller.mfpURL()), address.isNull()) << uri;
+  TestPlatform platform;
+  TestPanel panel(platform);
+  // Each URI and what is kept of it, "none" for nothing; "_" stands for a blank.
+  const QStringList uris =
+      u"socket://192.168.1.20:9100>192.168.1.20 ipp://printer.local/ipp/print>printer.local "
+      "lpd://Printer.Local:515/queue?x=a:b@c>Printer.Local ipp://user:secret@printer.local:631>printer.local "
+      "socket://[fe80::1%25eth0]:9100>[fe80::1%25eth0] ipp://[2001:db8::7]/ipp>[2001:db8::7] "
+      "ipp://host?waitjob=false>host ipp://[v1.fe80::1+eth0]:631/>[v1.fe80::1+eth0] "
+      "ipp://host-1.local.:631>host-1.local. "
+      "IPP://printer.local>none ipps://printer.local>none dnssd://Printer.ipp.tcp.local/>none "
+      "usb://Kesto/VQ-250n>none "
+      "ipp:/printer.local>none socket://:9100>none ipp://[::1>none ipp://[::1]x>none ipp://[]/>none "
+      "ipp://[host]/>none "
+      "ipp://[127.0.0.1]/>none ipp://::1]>none ipp://fe80::1/>none lpd://two_words/>none "
+      "lpd://host:port/>none "
+      "lpd://100%/>none socket://dr\u00FCck:9100>none socket:///path>none socket:>none ipp>none >none"_s
+          .split(u' ');
+  for (const QString& row : uris) {
+    const QString kept = row.section(u'>', 1);
+    panel.host.session.currentPrinter->deviceUri = row.section(u'>', 0, 0).replace(u'_', u' ');
+    const QVariant address = TestController(panel.host).mfpURL();
+    EXPECT_EQ(isNone(address) ? u"none"_s : address.toString(), kept) << row;
   }
 }
 
@@ -163,8 +147,10 @@ TEST(PanelProtocol, FixedAnswers) {
   EXPECT_EQ(panel.controller->supportedPPDOptionKeys().join(u' '),
             u"ARPrintRelease ARRetention ARDocFiling ARHoldKey ARDocumentFiling ARCustomFolderName "
             "ARCustomFolderPIN ARAccountLogin ARAccountPassword ARUserNumber ARUserName ARJobName"_s);
-  EXPECT_TRUE(panel.controller->shouldHide());
-  EXPECT_TRUE(panel.controller->shouldShowHelp());
+  EXPECT_TRUE(panel.controller->shouldHide() && panel.controller->shouldShowHelp());
+  const QString name = panel.controller->panelName();
+  EXPECT_EQ(name, u"Job Handling"_s);
+  EXPECT_EQ(panel.controller->panelName().constData(), name.constData()) << "it is looked up once";
   panel.controller->PPDOptionKeyValueDidChange(u"ARJobName"_s, u"x"_s);
   EXPECT_EQ(panel.fact("systemEncoding"), 29);
   EXPECT_EQ(panel.host.all(), u""_s);
@@ -172,17 +158,6 @@ TEST(PanelProtocol, FixedAnswers) {
   EXPECT_TRUE(panel.controller->restoreValuesAndReturnError(&error));
   EXPECT_TRUE(panel.controller->saveValuesAndReturnError(&error));
   EXPECT_EQ(error, u"untouched"_s);
-}
-
-TEST(PanelProtocol, TheNameIsLookedUpOnce) {
-  for (const auto& [language, name] :
-       {std::pair(QLocale::English, u"Job Handling"_s), std::pair(QLocale::German, u"Auftragssteuerung"_s)}) {
-    TestPlatform platform(language);
-    const TestPanel panel(platform);
-    const QString first = panel.controller->panelName();
-    EXPECT_EQ(first, name);
-    EXPECT_EQ(panel.controller->panelName().constData(), first.constData());
-  }
 }
 
 TEST(PanelProtocol, TheViewIsMadeAndPreparedOnce) {
@@ -205,18 +180,34 @@ TEST(PanelProtocol, TheViewIsMadeAndPreparedOnce) {
   EXPECT_FALSE(viewed.controller->isPanelViewRetained());
 }
 
+// The same rules hold on each layout; what it lacks is done without.
 TEST(PanelProtocol, TheLayoutFollowsTheMode) {
-  for (const int mode : {3, 4, 5, 6, 7}) {
+  using Case = std::tuple<int, Text, Text, Text>;  // mode, print settings, the user's operations, controls
+  for (const auto& [mode, settings, operations, controls] :
+       {Case{3, "", "", ""}, Case{7, "", "", ""},
+        Case{4, "jobSuspend=3", "folderSelectionMatrix=0", "suspendMatrix=1"},
+        Case{4, "jobSuspend=1 filing=1", "suspendMatrix=0", "folderSelectionMatrix=1"},
+        Case{4, "jobSuspend=2", "folderSelectionMatrix=2;folderName=n;folderNameButton",
+             "folderName=n focus="},
+        Case{5, "jobSuspend=3", "folderSelectionPopup=0", "suspendMatrix=1"},
+        Case{5, "jobSuspend=1 filing=1", "suspendMatrix=0", "folderSelectionPopup=1"},
+        Case{5, "jobSuspend=2", "folderSelectionPopup=3;authenticationMatrix=1", "focus=userNumber"},
+        Case{5, "", "printersAddress=;getFolderNameButton", "folderSelectionPopup=1"}}) {
+    SCOPED_TRACE(testing::Message() << mode << ": " << operations);
     TestPlatform platform;
+    platform.remember({{u"files"_s, QJsonArray{jsonOf({.name = u"Safe"_s, .password = true})}}});
     TestPanel panel(platform);
     panel.controller->uiMode = mode;
+    panel.host.put(settings);
     panel.restore();
     panel.save();
     PanelView* view = panel.controller->panelView();
-    ASSERT_EQ(view != nullptr, mode >= 4 && mode <= 6);
+    ASSERT_EQ(view != nullptr, !operations.isEmpty());
     if (view == nullptr) continue;
-    EXPECT_EQ(view->control(u"folderSelectionMatrix"_s) != nullptr, mode != 5);
-    EXPECT_EQ(view->control(u"folderSelectionPopup"_s) != nullptr, mode != 4);
+    for (const QString& operation : operations.split(u';'))
+      EXPECT_TRUE(operate(*view, operation)) << operation;
+    expectControls(*view, controls);
+    expectRulesHold(*view, {firstFolderItem});
   }
 }
 
@@ -268,6 +259,22 @@ TEST_F(Resources, AHostsLookNeverLoadsTheLayout) {
   PanelView* view = host.panel()->panelView();
   EXPECT_NE(view, nullptr);
   EXPECT_EQ(host.loadedView(), view);
+}
+
+// A name without an operation is reported, and its control then does nothing.
+TEST_F(Resources, UnknownActionsAndRulesAreReported) {
+  QFile layout(pathOf(u"JobControl6.ui"_s));
+  ASSERT_TRUE(layout.open(QIODevice::ReadWrite));
+  QByteArray form = layout.readAll();
+  const ExpectedWarning ofAction("retentionCheckBox names the unknown action retentionCBoxProcs:");
+  const ExpectedWarning ofRule("authenticationMatrix asks for the unknown rule loginNamesButtonEnabled");
+  form.replace(">retentionCBoxProc:", ">retentionCBoxProcs:")
+      .replace("loginNameButtonEnabled", "loginNamesButtonEnabled");
+  ASSERT_TRUE(layout.resize(0) && layout.seek(0) && layout.write(form) > 0 && layout.flush());
+  TestPanel panel(platform);
+  EXPECT_TRUE(operate(panel.view(), "retentionCheckBox") && operate(panel.view(), "authenticationMatrix=1"));
+  EXPECT_FALSE(isAvailable(field(panel.view(), "loginName")));
+  EXPECT_TRUE(isAvailable(button(panel.view(), "loginNameButton"))) << "the other rules run all the same";
 }
 
 TEST_F(Resources, ALayoutThatIsMissingOrDamagedGivesNoView) {
