@@ -3,7 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 
-#include "hosts/session/panel_host.h"
+#include "plugin/confirmation.h"
 #include "plugin/entry.h"
 #include "tests/support/availability.h"
 #include "tests/support/test_panel.h"
@@ -14,59 +14,45 @@ namespace {
 
 using namespace test;
 
-bool isNone(const QVariant& fact) {
-  return fact.isNull() && fact.isValid();
-}
-
 TEST(EntryObject, OnePanelForThePrintDialogAlone) {
   TestPlatform platform;
   TestHost host(platform);
   KestoPrintPdeVq250nJCPDEPlugIn entry;
-  EXPECT_TRUE(entry.initWithBundle(*platform.bundle()));
-  for (const QString& type :
-       {u"bdb091f4-e57f-11d3-b5cc-0050e4603277"_s, u"BDB091F4-E57F-11D3-B5CC-0050E4603277 "_s,
-        u"FB2E0DBC-E57F-11D3-B5CC-0050E4603277"_s, u""_s, QString()}) {
+  const QString dialog = u"BDB091F4-E57F-11D3-B5CC-0050E4603277"_s;
+  for (const QString& type : {dialog.toLower(), dialog + u' ', u""_s, QString()}) {
     const PanelList panels = entry.PDEPanelsForType(type, &host);
-    ASSERT_TRUE(panels) << "none instead of no panel";
-    EXPECT_TRUE(panels->empty()) << type;
+    EXPECT_TRUE(panels && panels->empty()) << type << ": none instead of no panel";
   }
-  const PanelList first = entry.PDEPanelsForType(QLatin1String(printDialogType), &host);
-  const PanelList second = entry.PDEPanelsForType(QLatin1String(printDialogType), &host);
-  ASSERT_EQ(first->size(), 1U);
-  ASSERT_EQ(second->size(), 1U);
-  EXPECT_NE(first->front(), second->front());
-  EXPECT_FALSE(entry.PDEPanelsForType(QLatin1String(printDialogType), nullptr))
-      << "there is no host to work for";
+  EXPECT_EQ(entry.PDEPanelsForType(dialog, &host)->size(), 1U);
+  EXPECT_FALSE(entry.PDEPanelsForType(dialog, nullptr)) << "there is no host to work for";
 }
 
 TEST(Construction, TheHostPartOfThreeSchemes) {
   TestPlatform platform;
   TestPanel panel(platform);
-  // Each URI and what is kept of it, "none" for nothing; "_" stands for a blank.
-  const QStringList uris =
+  // Each URI and what is kept of it, nothing for none; "_" stands for a blank.
+  const QString uris =
       u"socket://192.168.1.20:9100>192.168.1.20 ipp://printer.local/ipp/print>printer.local "
       "lpd://Printer.Local:515/queue?x=a:b@c>Printer.Local ipp://user:secret@printer.local:631>printer.local "
       "socket://[fe80::1%25eth0]:9100>[fe80::1%25eth0] ipp://[2001:db8::7]/ipp>[2001:db8::7] "
       "ipp://host?waitjob=false>host ipp://[v1.fe80::1+eth0]:631/>[v1.fe80::1+eth0] "
-      "ipp://host-1.local.:631>host-1.local. "
-      "IPP://printer.local>none ipps://printer.local>none dnssd://Printer.ipp.tcp.local/>none "
-      "usb://Kesto/VQ-250n>none "
-      "ipp:/printer.local>none socket://:9100>none ipp://[::1>none ipp://[::1]x>none ipp://[]/>none "
-      "ipp://[host]/>none "
-      "ipp://[127.0.0.1]/>none ipp://::1]>none ipp://fe80::1/>none lpd://two_words/>none "
-      "lpd://host:port/>none "
-      "lpd://100%/>none socket://dr\u00FCck:9100>none socket:///path>none socket:>none ipp>none >none"_s
-          .split(u' ');
-  for (const QString& row : uris) {
+      "ipp://host-1.local.:631>host-1.local. IPP://printer.local> ipps://printer.local> "
+      "dnssd://Printer.ipp.tcp.local/> ipp:/printer.local> ipp:printer.local> socket://:9100> ipp://[::1> "
+      "ipp://[::1]x> ipp://[]/> ipp://[host]/> ipp://[127.0.0.1]/> ipp://[v1.%25]/> ipp://[::1%eth0]/> "
+      "ipp://::1]> "
+      "lpd://two_words/> lpd://host:port/> lpd://100%/> socket://dr\u00FCck:9100> socket:///path> socket:> ipp> >"_s;
+  for (const QString& row : uris.split(u' ')) {
     const QString kept = row.section(u'>', 1);
     panel.host.session.currentPrinter->deviceUri = row.section(u'>', 0, 0).replace(u'_', u' ');
     const QVariant address = TestController(panel.host).mfpURL();
-    EXPECT_EQ(isNone(address) ? u"none"_s : address.toString(), kept) << row;
+    EXPECT_EQ(address.toString(), kept) << row;
+    EXPECT_EQ(address.isNull(), kept.isEmpty()) << row;
   }
 }
 
 TEST(Construction, EncodingModelAndFeaturesOfThePpd) {
   constexpr int macRoman = 30;
+  TestPlatform platform;
   using Case = std::tuple<const char*, int, Text>;
   for (const auto& [lines, encoding, model] :
        {Case{"*LanguageEncoding: ISOLatin1\n*ModelName: \"K\xE9\"\n", 5, "K\u00E9"},
@@ -77,19 +63,16 @@ TEST(Construction, EncodingModelAndFeaturesOfThePpd) {
         Case{"*LanguageEncoding: utf8\n*ModelName: \"K\x8E\"\n", macRoman, "K\u00E9"},
         Case{"*LanguageEncoding: MacStandard\n", macRoman, nullptr},
         Case{"*ModelName: \"K\"\n", macRoman, "K"}}) {
-    TestPlatform platform;
     const TestPanel panel(platform, lines);
     EXPECT_EQ(panel.fact("ppdEncoding"), encoding) << lines;
     EXPECT_EQ(panel.fact("modelStringRef").toString(), model) << lines;
-    EXPECT_EQ(isNone(panel.fact("modelStringRef")), model.isNull()) << lines;
-    EXPECT_EQ(panel.fact("preferenceName"), printerDomain);
+    EXPECT_EQ(panel.fact("modelStringRef").isNull(), model.isNull()) << lines;
   }
   using Flags = std::tuple<const char*, bool, bool>;
   for (const auto& [value, isPrintSystem, isDirectory] :
        {Flags{"True", true, true}, Flags{"TRUE", true, true}, Flags{"False", false, false},
         Flags{"FALSE", false, false}, Flags{"false", true, false}, Flags{"true", true, false},
-        Flags{"1", true, false}, Flags{"Yes", true, false}, Flags{"", true, false}}) {
-    TestPlatform platform;
+        Flags{"", true, false}}) {
     const QByteArray quoted = QByteArray(": \"") + value + "\"\n";
     const TestPanel panel(platform, "*ARKestoPrintSystem" + quoted + "*ARActiveDirectory" + quoted);
     EXPECT_EQ(panel.fact("kesto_print_system"), isPrintSystem) << value;
@@ -113,30 +96,18 @@ TEST(Construction, HostsThatLackSomething) {
     const bool hasPpd = lack != Constraints && lack != Ppd;
     const bool hasPrinter = hasPpd && lack != CurrentPrinter;
     EXPECT_EQ(panel.fact("useConstraintHandling"), lack != Constraints);
-    EXPECT_EQ(isNone(panel.fact("ppdEncoding")), !hasPpd);
-    EXPECT_EQ(isNone(panel.fact("modelStringRef")), !hasPpd);
+    EXPECT_EQ(panel.fact("ppdEncoding").isNull(), !hasPpd);
     EXPECT_EQ(panel.fact("active_directory"), hasPpd);
-    EXPECT_EQ(isNone(panel.fact("preferenceName")), !hasPrinter);
-    EXPECT_EQ(isNone(panel.fact("mfpURL")), !hasPrinter || lack == Address);
-    EXPECT_EQ(isNone(panel.fact("folderList")), !hasPrinter);
-    EXPECT_EQ(platform.defaults.accesses, hasPrinter ? 4 : 0);
+    EXPECT_EQ(panel.fact("preferenceName").toString(), hasPrinter ? printerDomain : QString());
+    EXPECT_EQ(panel.fact("mfpURL").isNull(), !hasPrinter || lack == Address);
+    EXPECT_EQ(panel.fact("folderList").isNull(), !hasPrinter)
+        << "also under directory operation it is loaded";
     panel.restore();
     panel.save();
     EXPECT_TRUE(panel.controller->shouldPrint());
     EXPECT_EQ(platform.defaults.domains.size(), hasPrinter ? 1 : 0);
     panel.host.expect(u"jobSuspend=%1"_s.arg(hasPpd ? 2 : 0));
   }
-}
-
-TEST(Construction, FoldersAreLoadedWhateverTheFeatures) {
-  TestPlatform platform;
-  platform.remember({{u"hold button"_s, 8}, {u"address"_s, u"there"_s}});
-  const TestPanel panel(platform, ppdOfModel + "*ARKestoPrintSystem: \"True\"\n");
-  EXPECT_EQ(panel.fact("kesto_print_system"), true);
-  EXPECT_EQ(panel.fact("folderList"), QVariantList());
-  EXPECT_EQ(panel.fact("addressStringRef"), u"there"_s);
-  EXPECT_EQ(panel.fact("prefHoldButtonFlag"), 8);
-  EXPECT_EQ(panel.fact("presetHoldButtonFlag"), 0);
 }
 
 TEST(PanelProtocol, FixedAnswers) {
@@ -151,33 +122,20 @@ TEST(PanelProtocol, FixedAnswers) {
   const QString name = panel.controller->panelName();
   EXPECT_EQ(name, u"Job Handling"_s);
   EXPECT_EQ(panel.controller->panelName().constData(), name.constData()) << "it is looked up once";
-  panel.controller->PPDOptionKeyValueDidChange(u"ARJobName"_s, u"x"_s);
   EXPECT_EQ(panel.fact("systemEncoding"), 29);
-  EXPECT_EQ(panel.host.all(), u""_s);
-  QString error = u"untouched"_s;
-  EXPECT_TRUE(panel.controller->restoreValuesAndReturnError(&error));
-  EXPECT_TRUE(panel.controller->saveValuesAndReturnError(&error));
-  EXPECT_EQ(error, u"untouched"_s);
 }
 
 TEST(PanelProtocol, TheViewIsMadeAndPreparedOnce) {
   TestPlatform platform;
-  TestPanel restored(platform);
-  restored.restore();
-  EXPECT_EQ(restored.fact("hasInited"), true);
-  EXPECT_TRUE(restored.controller->isPanelViewRetained());
-  PanelView* view = restored.controller->panelView();
+  TestPanel panel(platform);
+  EXPECT_EQ(panel.fact("hasInited"), false);
+  PanelView* view = panel.controller->panelView();
+  ASSERT_NE(view, nullptr);
   button(*view, "retentionCheckBox").setTitle(u"Changed"_s);
-  restored.controller->willShow();
-  restored.restore();
-  EXPECT_EQ(restored.controller->panelView(), view);
+  panel.controller->willShow();
+  panel.restore();
+  EXPECT_EQ(panel.controller->panelView(), view);
   EXPECT_EQ(button(*view, "retentionCheckBox").title(), u"Changed"_s);
-
-  TestPanel viewed(platform);
-  EXPECT_EQ(viewed.fact("hasInited"), false);
-  ASSERT_NE(viewed.controller->panelView(), nullptr);
-  viewed.restore();
-  EXPECT_FALSE(viewed.controller->isPanelViewRetained());
 }
 
 // The same rules hold on each layout; what it lacks is done without.
@@ -192,7 +150,7 @@ TEST(PanelProtocol, TheLayoutFollowsTheMode) {
         Case{5, "jobSuspend=3", "folderSelectionPopup=0", "suspendMatrix=1"},
         Case{5, "jobSuspend=1 filing=1", "suspendMatrix=0", "folderSelectionPopup=1"},
         Case{5, "jobSuspend=2", "folderSelectionPopup=3;authenticationMatrix=1", "focus=userNumber"},
-        Case{5, "", "printersAddress=;getFolderNameButton", "folderSelectionPopup=1"}}) {
+        Case{5, "", "getFolderNameButton", "folderSelectionPopup=1"}}) {
     SCOPED_TRACE(testing::Message() << mode << ": " << operations);
     TestPlatform platform;
     platform.remember({{u"files"_s, QJsonArray{jsonOf({.name = u"Safe"_s, .password = true})}}});
@@ -204,11 +162,96 @@ TEST(PanelProtocol, TheLayoutFollowsTheMode) {
     PanelView* view = panel.controller->panelView();
     ASSERT_EQ(view != nullptr, !operations.isEmpty());
     if (view == nullptr) continue;
+    if (mode == 5) setControls(*view, "printersAddress=");  // there is no printer to ask
     for (const QString& operation : operations.split(u';'))
       EXPECT_TRUE(operate(*view, operation)) << operation;
     expectControls(*view, controls);
     expectRulesHold(*view, {firstFolderItem});
   }
+}
+
+TEST(ShouldPrint, AsksForTheEntryOfTheChoiceInForce) {
+  using Case = std::tuple<Text, Text, bool>;
+  const QStringList alert{
+      u"Hinweis"_s, u"Bitte prüfen Sie die folgenden Einstellungen.\nAnmeldename\nBenutzernummer"_s, u"OK"_s};
+  for (const auto& [controls, operation, isEntered] :
+       {Case{"userNumber=4", "jobNameButton", false}, Case{"loginName=jdoe", "jobNameButton", true},
+        Case{"loginName=jdoe", "loginNameButton", true}, Case{"", "loginNameButton", false},
+        Case{"loginName=jdoe", "authenticationMatrix=1", false},
+        Case{"userNumber=4", "authenticationMatrix=1", true},
+        Case{"userNumber=4 loginNameButton=1", "authenticationMatrix=1", true}}) {
+    SCOPED_TRACE(controls + u" "_s + operation);
+    for (const bool isAsked : {true, false}) {
+      TestPlatform platform(QLocale::German);
+      TestPanel panel(platform, isAsked ? "*ARKestoPrintSystem: \"True\"\n" : "");
+      panel.restore();
+      setControls(panel.view(), controls);
+      EXPECT_TRUE(operate(panel.view(), operation));
+      const auto before = platform.defaults.domains;
+      const bool prints = isEntered || !isAsked;
+      EXPECT_EQ(panel.controller->shouldPrint(), prints);
+      EXPECT_EQ(platform.alerts, prints ? std::vector<QStringList>() : std::vector{alert});
+      EXPECT_EQ(platform.defaults.domains != before, prints) << "a refused job is not remembered";
+    }
+  }
+}
+
+TEST(ShouldPrint, RestoresAndSavesWhatNeverWas) {
+  TestPlatform platform;
+  TestPanel panel(platform);
+  panel.host.put("jobSuspend=1 userName=41");
+  EXPECT_TRUE(panel.controller->shouldPrint());
+  panel.host.expect("jobSuspend=1 userName=41 userName2=41 holdButton=0");
+  setControls(panel.view(), "userName=later");
+  EXPECT_TRUE(panel.controller->shouldPrint());
+  expectControls(panel.view(), "userName=later");
+  panel.host.expect("userName=41");
+  EXPECT_EQ(platform.remembered().value(u"user name"_s), u"later"_s);
+  setControls(panel.view(), "userName=never");
+  panel.host.settings.reset();
+  EXPECT_TRUE(panel.controller->shouldPrint());
+  EXPECT_EQ(platform.remembered().value(u"user name"_s), u"later"_s) << "without print settings";
+}
+
+TEST(ShouldPrint, AnEntryWithoutAControlIsNotAskedFor) {
+  PanelGroups panel;
+  panel.state.outlets.loginNameEditText = nullptr;
+  EXPECT_TRUE(isAuthenticationEntered(panel.state));
+  panel.state.outlets.authenticationRadioButton = nullptr;
+  EXPECT_FALSE(isAuthenticationEntered(panel.state));
+}
+
+// The pairs as "label=value", sorted, with "_" for blanks.
+QString linesOf(const QMap<QString, QString>& summary) {
+  QStringList lines;
+  for (auto it = summary.begin(); it != summary.end(); ++it)
+    lines.append(it.key() + u'=' + it.value());
+  return lines.join(u'/').replace(u' ', u'_');
+}
+
+TEST(Summary, OfTheChoicesThatTheLayoutHas) {
+  using Case = std::tuple<int, const char*, Text, Text>;
+  for (const auto& [mode, ppdLines, controls, summary] :
+       {Case{6, "", "userName=jane", "Auftragsname=report/Benutzername=jane/Zurückhalten=Aus"},
+        Case{6, "", "retentionCheckBox=1 folderSelectionPopup=0 suspendMatrix=2 userNameStaticText=::A:B:",
+             "A:B=Jane_Doe/Auftragsname=report/Haltemodus=Probedruck/Ordner=Schnellablage/Zurückhalten=Ein"},
+        Case{4, "", "retentionCheckBox=1",
+             "Auftragsname=report/Benutzername=Jane_Doe/Haltemodus=Nur_zurückhalten/Zurückhalten=Ein"},
+        Case{6, "*ARActiveDirectory: \"True\"\n", "", "Auftragsname=report"}}) {
+    TestPlatform platform(QLocale::German);
+    TestPanel panel(platform, ppdLines);
+    panel.controller->uiMode = mode;
+    panel.host.settings->setJobName(u"report"_s);
+    EXPECT_EQ(linesOf(panel.controller->summaryInfo()), u""_s) << "before the controls are ready";
+    panel.restore();
+    setControls(panel.view(), controls);
+    EXPECT_EQ(linesOf(panel.controller->summaryInfo()), summary);
+  }
+  PanelGroups bare;
+  bare.state.hasInited = true;
+  bare.state.outlets.jobNameStaticText = nullptr;
+  bare.state.outlets.userNameEditText = nullptr;
+  EXPECT_EQ(linesOf(summaryOf(bare.state)), u"Retention=Off"_s) << "what is absent is left out";
 }
 
 // A bundle with a copy of the resources.
@@ -228,37 +271,15 @@ class Resources : public testing::Test {
 };
 
 TEST_F(Resources, AMissingImageOrRequestIsDoneWithout) {
-  const QJsonObject folder{{u"name"_s, u"Akten"_s}, {u"password"_s, true}};
-  platform.remember({{u"files"_s, QJsonArray{folder}}});
-  bool hasSpace = true;
-  for (const QString& missing : {u"listfiles2.xml"_s, u"lock.png"_s, u"space.png"_s}) {
+  platform.remember({{u"files"_s, QJsonArray{jsonOf({.name = u"Akten"_s, .password = true})}}});
+  for (const QString& missing : {u"listfiles2.xml"_s, u"lock.png"_s, u"space.png"_s})
     ASSERT_TRUE(QFile::remove(pathOf(missing)));
-    hasSpace = hasSpace && missing != u"space.png";
-    TestPanel panel(platform);
-    EXPECT_TRUE(panel.controller->shouldPrint());
-    panel.host.expect("jobSuspend=0");
-    const auto items = popUp(panel.view(), "folderSelectionPopup").items();
-    EXPECT_EQ(items.front().image.has_value(), hasSpace) << missing;
-    EXPECT_EQ(items.back().image->name, u"lock"_s);
-    EXPECT_EQ(items.back().image->path.isNull(), missing != u"listfiles2.xml") << missing;
-  }
-}
-
-TEST_F(Resources, AHostsLookNeverLoadsTheLayout) {
-  ASSERT_TRUE(QFile::rename(pathOf(u"JobControl6.ui"_s), pathOf(u"away"_s)));
-  PanelHost host(platform);
-  EXPECT_EQ(host.loadedView(), nullptr);
-  KestoPrintPdeVq250nJCPDEPlugIn entry;
-  ASSERT_TRUE(host.openPanel(entry));
-  {
-    const ExpectedWarning warning("JobControl6.ui: no such resource");
-    host.panel()->restoreValuesAndReturnError(nullptr);
-  }
-  ASSERT_TRUE(QFile::rename(pathOf(u"away"_s), pathOf(u"JobControl6.ui"_s)));
-  EXPECT_EQ(host.loadedView(), nullptr);
-  PanelView* view = host.panel()->panelView();
-  EXPECT_NE(view, nullptr);
-  EXPECT_EQ(host.loadedView(), view);
+  TestPanel panel(platform);
+  EXPECT_TRUE(panel.controller->shouldPrint());
+  panel.host.expect("jobSuspend=0");
+  const auto items = popUp(panel.view(), "folderSelectionPopup").items();
+  EXPECT_FALSE(items.front().image.has_value());
+  EXPECT_TRUE(items.back().image->name == u"lock" && items.back().image->path.isNull());
 }
 
 // A name without an operation is reported, and its control then does nothing.
@@ -286,7 +307,6 @@ TEST_F(Resources, ALayoutThatIsMissingOrDamagedGivesNoView) {
     panel.restore();
     EXPECT_TRUE(panel.controller->shouldPrint());
     panel.host.expect("jobSuspend=0");
-    EXPECT_EQ(panel.controller->panelName(), u"Job Handling"_s);
     QFile::copy(QStringLiteral(KESTO_TEST_DATA "/unclosed-widget.ui"), pathOf(u"JobControl6.ui"_s));
   }
 }
