@@ -33,14 +33,14 @@ TEST(Construction, TheHostPartOfThreeSchemes) {
   // Each URI and what is kept of it, nothing for none; "_" stands for a blank.
   const QString uris =
       u"socket://192.168.1.20:9100>192.168.1.20 ipp://printer.local/ipp/print>printer.local "
-      "lpd://Printer.Local:515/queue?x=a:b@c>Printer.Local ipp://user:secret@printer.local:631>printer.local "
-      "socket://[fe80::1%25eth0]:9100>[fe80::1%25eth0] ipp://[2001:db8::7]/ipp>[2001:db8::7] "
-      "ipp://host?waitjob=false>host ipp://[v1.fe80::1+eth0]:631/>[v1.fe80::1+eth0] "
-      "ipp://host-1.local.:631>host-1.local. IPP://printer.local> ipps://printer.local> "
-      "dnssd://Printer.ipp.tcp.local/> ipp:/printer.local> ipp:printer.local> socket://:9100> ipp://[::1> "
-      "ipp://[::1]x> ipp://[]/> ipp://[host]/> ipp://[127.0.0.1]/> ipp://[v1.%25]/> ipp://[::1%eth0]/> "
-      "ipp://::1]> "
-      "lpd://two_words/> lpd://host:port/> lpd://100%/> socket://dr\u00FCck:9100> socket:///path> socket:> ipp> >"_s;
+      "lpd://Printer.Local:515/queue?x=a:b@c>Printer.Local "
+      "ipp://user:secret@printer.local:631>printer.local socket://[fe80::1%25eth0]:9100>[fe80::1%25eth0] "
+      "ipp://[2001:db8::7]/ipp>[2001:db8::7] ipp://host?waitjob=false>host "
+      "ipp://[v1.fe80::1+eth0]:631/>[v1.fe80::1+eth0] ipp://host-1.local.:631>host-1.local. "
+      "IPP://printer.local> ipps://printer.local> dnssd://Printer.ipp.tcp.local/> ipp:/printer.local> "
+      "ipp:printer.local> socket://:9100> ipp://[::1> ipp://[::1]x> ipp://[]/> ipp://[host]/> "
+      "ipp://[127.0.0.1]/> ipp://[v1.%25]/> ipp://[::1%eth0]/> ipp://::1]> lpd://two_words/> "
+      "lpd://host:port/> lpd://100%/> socket://dr\u00FCck:9100> socket:///path> socket:> ipp> >"_s;
   for (const QString& row : uris.split(u' ')) {
     const QString kept = row.section(u'>', 1);
     panel.host.session.currentPrinter->deviceUri = row.section(u'>', 0, 0).replace(u'_', u' ');
@@ -110,10 +110,12 @@ TEST(Construction, HostsThatLackSomething) {
   }
 }
 
-TEST(PanelProtocol, FixedAnswers) {
+TEST(PanelProtocol, FixedAnswersAndAViewThatIsMadeOnce) {
   TestPlatform platform;
   platform.encoding = TextEncoding::MacCentralEurope;
   TestPanel panel(platform);
+  EXPECT_EQ(panel.fact("systemEncoding"), 29);
+  EXPECT_EQ(panel.fact("hasInited"), false);
   EXPECT_EQ(panel.controller->panelKind(), u"kesto.print.pde.vq250n.JobControlKind"_s);
   EXPECT_EQ(panel.controller->supportedPPDOptionKeys().join(u' '),
             u"ARPrintRelease ARRetention ARDocFiling ARHoldKey ARDocumentFiling ARCustomFolderName "
@@ -122,35 +124,25 @@ TEST(PanelProtocol, FixedAnswers) {
   const QString name = panel.controller->panelName();
   EXPECT_EQ(name, u"Job Handling"_s);
   EXPECT_EQ(panel.controller->panelName().constData(), name.constData()) << "it is looked up once";
-  EXPECT_EQ(panel.fact("systemEncoding"), 29);
-}
-
-TEST(PanelProtocol, TheViewIsMadeAndPreparedOnce) {
-  TestPlatform platform;
-  TestPanel panel(platform);
-  EXPECT_EQ(panel.fact("hasInited"), false);
   PanelView* view = panel.controller->panelView();
   ASSERT_NE(view, nullptr);
-  button(*view, "retentionCheckBox").setTitle(u"Changed"_s);
+  button(*view, "retention").setTitle(u"Changed"_s);
   panel.controller->willShow();
   panel.restore();
   EXPECT_EQ(panel.controller->panelView(), view);
-  EXPECT_EQ(button(*view, "retentionCheckBox").title(), u"Changed"_s);
+  EXPECT_EQ(button(*view, "retention").title(), u"Changed"_s);
 }
 
 // The same rules hold on each layout. Controls that a layout lacks are left out.
 TEST(PanelProtocol, TheLayoutFollowsTheMode) {
   using Case = std::tuple<int, Text, Text, Text>;  // mode, print settings, the user's operations, controls
   for (const auto& [mode, settings, operations, controls] :
-       {Case{3, "", "", ""}, Case{7, "", "", ""},
-        Case{4, "jobSuspend=3", "folderSelectionMatrix=0", "suspendMatrix=1"},
-        Case{4, "jobSuspend=1 filing=1", "suspendMatrix=0", "folderSelectionMatrix=1"},
-        Case{4, "jobSuspend=2", "folderSelectionMatrix=2;folderName=n;folderNameButton",
-             "folderName=n focus="},
-        Case{5, "jobSuspend=3", "folderSelectionPopup=0", "suspendMatrix=1"},
-        Case{5, "jobSuspend=1 filing=1", "suspendMatrix=0", "folderSelectionPopup=1"},
-        Case{5, "jobSuspend=2", "folderSelectionPopup=3;authenticationMatrix=1", "focus=userNumber"},
-        Case{5, "", "getFolderNameButton", "folderSelectionPopup=1"}}) {
+       {Case{3, "", "", ""}, Case{7, "", "", ""}, Case{4, "jobSuspend=3", "folder=0", "hold=1"},
+        Case{4, "jobSuspend=1 filing=1", "hold=0", "folder=1"},
+        Case{4, "jobSuspend=2", "folder=2;folderName=n;folderNameButton", "folderName=n focus="},
+        Case{5, "jobSuspend=3", "item=0", "hold=1"}, Case{5, "jobSuspend=1 filing=1", "hold=0", "item=1"},
+        Case{5, "jobSuspend=2", "item=3;who=1", "focus=userNumber"},
+        Case{5, "", "getFolderNameButton", "item=1"}}) {
     SCOPED_TRACE(testing::Message() << mode << ": " << operations);
     TestPlatform platform;
     platform.remember({{u"files"_s, QJsonArray{jsonOf({.name = u"Safe"_s, .password = true})}}});
@@ -177,9 +169,8 @@ TEST(ShouldPrint, AsksForTheEntryOfTheChoiceInForce) {
   for (const auto& [controls, operation, isEntered] :
        {Case{"userNumber=4", "jobNameButton", false}, Case{"loginName=jdoe", "jobNameButton", true},
         Case{"loginName=jdoe", "loginNameButton", true}, Case{"", "loginNameButton", false},
-        Case{"loginName=jdoe", "authenticationMatrix=1", false},
-        Case{"userNumber=4", "authenticationMatrix=1", true},
-        Case{"userNumber=4 loginNameButton=1", "authenticationMatrix=1", true}}) {
+        Case{"loginName=jdoe", "who=1", false}, Case{"userNumber=4", "who=1", true},
+        Case{"userNumber=4 loginNameButton=1", "who=1", true}}) {
     SCOPED_TRACE(controls + u" "_s + operation);
     for (const bool isAsked : {true, false}) {
       TestPlatform platform(QLocale::German);
@@ -202,8 +193,9 @@ TEST(ShouldPrint, RestoresAndSavesWhatNeverWas) {
   panel.host.put("jobSuspend=1 userName=41");
   EXPECT_TRUE(panel.controller->shouldPrint());
   panel.host.expect("jobSuspend=1 userName=41 userName2=41 holdButton=0");
-  setControls(panel.view(), "userName=later");
+  setControls(panel.view(), "userName=later userNameButton=1");
   EXPECT_TRUE(panel.controller->shouldPrint());
+  EXPECT_EQ(panel.fact("prefHoldButtonFlag"), 8) << "the entries are read back at once";
   expectControls(panel.view(), "userName=later");
   panel.host.expect("userName=41");
   EXPECT_EQ(platform.remembered().value(u"user name"_s), u"later"_s);
@@ -211,14 +203,6 @@ TEST(ShouldPrint, RestoresAndSavesWhatNeverWas) {
   panel.host.settings.reset();
   EXPECT_TRUE(panel.controller->shouldPrint());
   EXPECT_EQ(platform.remembered().value(u"user name"_s), u"later"_s) << "without print settings";
-}
-
-TEST(ShouldPrint, AnEntryWithoutAControlIsNotAskedFor) {
-  PanelGroups panel;
-  panel.state.outlets.loginNameEditText = nullptr;
-  EXPECT_TRUE(isAuthenticationEntered(panel.state));
-  panel.state.outlets.authenticationRadioButton = nullptr;
-  EXPECT_FALSE(isAuthenticationEntered(panel.state));
 }
 
 // The pairs as "label=value", sorted, with "_" for blanks.
@@ -233,9 +217,9 @@ TEST(Summary, OfTheChoicesThatTheLayoutHas) {
   using Case = std::tuple<int, const char*, Text, Text>;
   for (const auto& [mode, ppdLines, controls, summary] :
        {Case{6, "", "userName=jane", "Auftragsname=report/Benutzername=jane/Zurückhalten=Aus"},
-        Case{6, "", "retentionCheckBox=1 folderSelectionPopup=0 suspendMatrix=2 userNameStaticText=::A:B:",
+        Case{6, "", "retention=1 item=0 hold=2 userNameStaticText=::A:B:",
              "A:B=Jane_Doe/Auftragsname=report/Haltemodus=Probedruck/Ordner=Schnellablage/Zurückhalten=Ein"},
-        Case{4, "", "retentionCheckBox=1",
+        Case{4, "", "retention=1",
              "Auftragsname=report/Benutzername=Jane_Doe/Haltemodus=Nur_zurückhalten/Zurückhalten=Ein"},
         Case{6, "*ARActiveDirectory: \"True\"\n", "", "Auftragsname=report"}}) {
     TestPlatform platform(QLocale::German);
@@ -247,11 +231,14 @@ TEST(Summary, OfTheChoicesThatTheLayoutHas) {
     setControls(panel.view(), controls);
     EXPECT_EQ(linesOf(panel.controller->summaryInfo()), summary);
   }
-  PanelGroups bare;
+  PanelGroups bare;  // what is absent is left out
   bare.state.hasInited = true;
   bare.state.outlets.jobNameStaticText = nullptr;
-  bare.state.outlets.userNameEditText = nullptr;
-  EXPECT_EQ(linesOf(summaryOf(bare.state)), u"Retention=Off"_s) << "what is absent is left out";
+  bare.state.outlets.userNameEditText = bare.state.outlets.loginNameEditText = nullptr;
+  EXPECT_EQ(linesOf(summaryOf(bare.state)), u"Retention=Off"_s);
+  EXPECT_TRUE(isAuthenticationEntered(bare.state));
+  bare.state.outlets.authenticationRadioButton = nullptr;
+  EXPECT_FALSE(isAuthenticationEntered(bare.state));
 }
 
 // A bundle with a copy of the resources.
@@ -277,23 +264,21 @@ TEST_F(Resources, AMissingImageOrRequestIsDoneWithout) {
   TestPanel panel(platform);
   EXPECT_TRUE(panel.controller->shouldPrint());
   panel.host.expect("jobSuspend=0");
-  const auto items = popUp(panel.view(), "folderSelectionPopup").items();
+  const auto items = popUp(panel.view(), "item").items();
   EXPECT_FALSE(items.front().image.has_value());
   EXPECT_TRUE(items.back().image->name == u"lock" && items.back().image->path.isNull());
 }
 
 // A name without an operation is reported, and its control then does nothing.
 TEST_F(Resources, UnknownActionsAndRulesAreReported) {
-  QFile layout(pathOf(u"JobControl6.ui"_s));
-  ASSERT_TRUE(layout.open(QIODevice::ReadWrite));
-  QByteArray form = layout.readAll();
+  QByteArray form = bytesOf(pathOf(u"JobControl6.ui"_s));
   const ExpectedWarning ofAction("retentionCheckBox names the unknown action retentionCBoxProcs:");
   const ExpectedWarning ofRule("authenticationMatrix asks for the unknown rule loginNamesButtonEnabled");
   form.replace(">retentionCBoxProc:", ">retentionCBoxProcs:")
       .replace("loginNameButtonEnabled", "loginNamesButtonEnabled");
-  ASSERT_TRUE(layout.resize(0) && layout.seek(0) && layout.write(form) > 0 && layout.flush());
+  writeFile(pathOf(u"JobControl6.ui"_s), form);
   TestPanel panel(platform);
-  EXPECT_TRUE(operate(panel.view(), "retentionCheckBox") && operate(panel.view(), "authenticationMatrix=1"));
+  EXPECT_TRUE(operate(panel.view(), "retention") && operate(panel.view(), "who=1"));
   EXPECT_FALSE(isAvailable(field(panel.view(), "loginName")));
   EXPECT_TRUE(isAvailable(button(panel.view(), "loginNameButton"))) << "the other rules run all the same";
 }
